@@ -1,0 +1,68 @@
+#include "host/menu_plugin.h"
+
+#include "fixed_values.h"
+#include "host/dynamic.h"
+
+namespace rediri::host {
+namespace {
+
+/// A fractional size may come back fractional, and the host's lists take whole pixels only.
+int pixels(const Object& size)
+{
+    return Object{truncated(toReal(size.number()))}.as<int>();
+}
+
+/// The model's name, or else the brand's key.
+std::string tipoModelo(bool model)
+{
+    return imported(fixed::hardwareModule, "tipoModelo")(model).text();
+}
+
+} // namespace
+
+bool esHD()
+{
+    return global("esHD")().truth();
+}
+
+int fhd(const Number& size)
+{
+    return pixels(global("fhd")(size));
+}
+
+int fhd(const Number& size, const Number& factor)
+{
+    return pixels(global("fhd")(size, factor));
+}
+
+std::string fontHD(std::string_view name)
+{
+    return global("fontHD")(name).text();
+}
+
+void norvexSB(const Screen& screen, std::string_view pictures, int itemHeight)
+{
+    global("norvexSB")
+        .call({}, {{"objectoself", screen},
+                   {"nombrelista", pictures},
+                   {"barra", pictures},
+                   {"altoitem", itemHeight},
+                   {"imagen", true}});
+}
+
+void limpiamemoria()
+{
+    imported("Plugins.Extensions.kelmoMenu.plugin", "limpiamemoria")(3, "manual_info_qo");
+}
+
+std::string modelName()
+{
+    return tipoModelo(true);
+}
+
+std::string brandKey()
+{
+    return tipoModelo(false);
+}
+
+} // namespace rediri::host
