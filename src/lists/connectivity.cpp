@@ -1,0 +1,64 @@
+#include "lists/connectivity.h"
+
+#include "base/forgive.h"
+#include "base/text.h"
+#include "fixed_values.h"
+#include "host/network.h"
+#include "host/translation.h"
+#include "probes/formatters.h"
+#include "probes/runner.h"
+
+#include <arpa/inet.h>
+
+namespace rediri {
+namespace {
+
+constexpr std::chrono::seconds patience{4};
+
+bool isAddress(const std::string& text)
+{
+    in6_addr room{};
+    return text.find('\0') == std::string::npos &&
+           (::inet_pton(AF_INET, text.c_str(), &room) == 1 ||
+            ::inet_pton(AF_INET6, text.c_str(), &room) == 1);
+}
+
+std::string publicAddress()
+{
+    const auto reply = forgive([] { return host::httpGet(fixed::publicAddressService, patience); });
+    const std::string body = devStrTm(reply.value_or(""), "<body>", "</body>");
+    const std::string address = trimmed(after(body, ":").value_or(""));
+    return isAddress(address) ? address : noInformation();
+}
+
+std::string pingSummary(std::string_view output)
+{
+    return replaced(output,
+                    {{std::string{"--- "} + fixed::supportHost + " ping statistics ---", ""},
+                     {"\n\n", ""},
+                     {"packets transmitted", _("packets transmitted")},
+                     {"packets received", _("packets received")},
+                     {"packet loss", _("packet loss")},
+                     {"round-trip", ""}});
+}
+
+} // namespace
+
+std::string connectivityLines(int packets)
+{
+    const Command ping{"ping",
+                       "-c",
+                       std::to_string(packets),
+                       "-q",
+                       "-W",
+                       std::to_string(patience.count()),
+                       fixed::supportHost};
+    const std::string output = commandText({ping}, true);
+
+    const std::string heading = _("Internet Conection TEST") + ":\n ";
+    if (output.empty())
+        return heading + _("Internet conection not avaiable") + "\n";
+    return heading + pingSummary(output) + "\n" + _("Public IP") + ": " + publicAddress() + "\n";
+}
+
+} // namespace rediri
