@@ -1,0 +1,58 @@
+#include "pages/pages.h"
+
+#include "base/text.h"
+#include "base/unicode.h"
+#include "host/translation.h"
+#include "lists/network_report.h"
+#include "probes/runner.h"
+
+namespace rediri {
+namespace {
+
+/// The columns of "netstat -anp".
+enum Column : std::size_t { Protocol = 0, RemoteAddress = 4, Program = 6, ColumnCount = 7 };
+
+/// An IPv4 address loses its port. In an IPv6 address the port cannot be told apart.
+std::string remoteAddress(std::string_view column)
+{
+    const std::string address = without(column, "::ffff:");
+    const std::vector<std::string> pieces = split(address, ":");
+    return pieces.size() == 2 ? pieces.front() : address;
+}
+
+std::optional<std::string> connectionText(const std::string& line)
+{
+    const std::vector<std::string> columns = words(line);
+    if (columns.size() == ColumnCount) {
+        return columns[Protocol] + " :: " + remoteAddress(columns[RemoteAddress]) +
+               " :: " + secondPiece(columns[Program], "/").value_or(columns[Program]);
+    }
+    if (characterCount(line) <= 4)
+        return std::nullopt;
+    return replaced(withFewerBlanks(without(line, "ESTABLISHED")), {{" 0", ""}, {" ", " :: "}});
+}
+
+std::string connectionList(std::string_view output)
+{
+    std::string rows;
+    int count = 0;
+    for (const std::string& line : split(output, "\n")) {
+        if (const auto connection = connectionText(line))
+            rows += std::to_string(++count) + ") " + *connection + "\n";
+    }
+    return _("Active connections") + " (" + std::to_string(count) + "):\n" + rows;
+}
+
+} // namespace
+
+PageContent netPage(Panel& panel)
+{
+    std::string texto = _("Host Name") + "-> " + without(cargaosinfo("hostname"), "\n");
+    if (const auto mac = macAddress("eth0"))
+        texto += " :: " + _("MAC adress") + "(LAN)-> " + *mac;
+    texto += "\n" + infored(panel) + "\n";
+    texto += connectionList(cargaosinfo("netstat -anp | grep ESTABLISHED", true));
+    return {.texto = texto};
+}
+
+} // namespace rediri
