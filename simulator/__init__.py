@@ -1,0 +1,1 @@
+"""A simulated receiver: a strict stand-in for the host, in a sandbox of its own."""

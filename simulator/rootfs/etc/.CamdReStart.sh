@@ -1,0 +1,3 @@
+#!/bin/sh
+killall softcam
+softcam &
