@@ -37,12 +37,13 @@ test: build
 	build/native/tests/unit/unit_tests --gtest_brief=1
 	$(SANDBOX) --stage build/stage -- -m pytest $(ARGS)
 
+# Capturing no more than sys.stdout lets a sanitizer's report through when it ends the process.
 test-sanitized:
 	echo "Building for $$($(PYTHON) --version), $(PYTHON), with the sanitizers"
 	$(call stage,sanitized,$(PYTHON_HEADERS),build/sanitized/stage)
 	tools/need $(TEST_PACKAGES)
 	build/sanitized/tests/unit/unit_tests --gtest_brief=1
-	$(SANDBOX) --stage build/sanitized/stage --sanitized -- -m pytest $(ARGS)
+	$(SANDBOX) --stage build/sanitized/stage --sanitized -- -m pytest --capture=sys $(ARGS)
 
 test-mips:
 	echo "Building for Debian's Python 3.11 on MIPS"

@@ -50,5 +50,7 @@ def reset():
     for applet in APPLETS.split():
         os.symlink("/usr/bin/busybox", f"/bin/{applet}")
     # Processes that start after this are not listed, which spares the list our own helpers.
-    for name in set(os.listdir("/run/proc")) - set(os.listdir("/proc")):
+    # The folder lists the newest link first.
+    names = set(os.listdir("/run/proc")) - set(os.listdir("/proc"))
+    for name in sorted(names, key=lambda name: name.zfill(8), reverse=True):
         os.symlink(f"/run/proc/{name}", f"/proc/{name}")
