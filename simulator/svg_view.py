@@ -101,7 +101,7 @@ def element_drawing(screen, element):
 def drawing(screen):
     width, height = numbers(screen.layout.get("size"))
     font = widgets.font_of(screen.layout.find("*[@name='textoinfo']").attrib)
-    bar, margin = 2 * widgets.pixel_size(font), widgets.pixel_size(font) / 2
+    bar, margin = 2 * widgets.pixel_size(font), widgets.pixel_size(font) // 2
 
     elements = sorted(screen.layout, key=lambda element: int(element.get("zPosition", 0)))
     window = "".join(element_drawing(screen, element) for element in elements)

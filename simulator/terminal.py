@@ -15,6 +15,7 @@ KEYS = {
     b"\x1b[B": "down",
     b"\x1b[C": "right",
     b"\x1b[D": "left",
+    b"\r": "ok",
     b"\n": "ok",
     b"\x1b": "back",
     b"\x7f": "back",
@@ -77,9 +78,9 @@ def print_pages(box):
     """Walks down the categories and prints each page whole."""
     panel = box.top
     for _ in panel["lista"].list:
-        page = "\n".join(line.rstrip() for line in text_view.page_lines(panel, 100, 1000))
+        lines = [*text_view.page_lines(panel, 100, 1000), "", text_view.captions(panel)]
         category = panel["lista"].list[panel["lista"].index][0]
         print(f"══ {category}: {panel['titulo'].text} ".ljust(100, "═"))
-        print(text_view.plain(f"{page.rstrip()}\n\n{text_view.captions(panel)}\n"))
+        print("\n".join(text_view.plain(line).rstrip() for line in lines), end="\n\n")
         box.press("down")
         box.wait(2.2)

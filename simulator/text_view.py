@@ -76,8 +76,8 @@ def panel_lines(panel, width, height):
     for index in range(page_height + 1):
         left = categories[index] if index < len(categories) else " " * SIDEBAR
         lines.append(left + styled("dim", " │ ") + "".join(page[index : index + 1]))
-    hints = f"◄ {panel['key_izq'].text} ► {panel['key_dch'].text}"
-    return lines + [styled("dim", "─" * width), styled("dim", hints) + " " + captions(panel)]
+    hints = f" ◄ {panel['key_izq'].text}   ► {panel['key_dch'].text} "
+    return lines + [styled("dim", hints.center(width, "─")), " " + captions(panel)]
 
 
 def dialog_lines(dialog, width):

@@ -38,6 +38,7 @@ host::Field<std::vector<host::Object>> publishedTable()
 void publishPageTable()
 {
     std::vector<host::Object> rows;
+    rows.reserve(categories.size());
     for (const auto& [title, description, page] : categories)
         rows.push_back(host::Object::tuple({_(title), _(description), page}));
     publishedTable().set(rows);

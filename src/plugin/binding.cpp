@@ -18,10 +18,10 @@ host::Object objectOf(py::handle handle)
 }
 
 /// pybind11's own rules do for the rest. These two can quote a path or a command line.
-void translate(std::exception_ptr failure) // NOLINT(performance-unnecessary-value-param)
+void translate(std::exception_ptr failure)
 {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const std::system_error& error) {
         const host::Object raised =
             host::Dynamic{objectOf(PyExc_OSError)}(error.code().value(), drawable(error.what()));

@@ -46,14 +46,14 @@ int execute(PyObject* module) noexcept
 {
     try {
         binding::registerErrors();
-        py::cpp_function{load}(py::handle{module});
-        return 0;
-    } catch (py::error_already_set& error) {
-        error.restore();
+        const py::cpp_function loader{load};
+        const auto result =
+            py::reinterpret_steal<py::object>(PyObject_CallOneArg(loader.ptr(), module));
+        return result ? 0 : -1;
     } catch (const std::exception& error) {
         PyErr_SetString(PyExc_ImportError, error.what());
+        return -1;
     }
-    return -1;
 }
 
 } // namespace

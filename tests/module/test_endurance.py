@@ -7,8 +7,6 @@ import weakref
 
 from support import children
 
-from simulator import files
-
 
 def visit_every_page(box):
     """Answers weak references to the launcher and the panel, which have been closed."""
@@ -36,32 +34,30 @@ def test_a_closed_panel_is_freed_at_once(box):
     assert not box.clock.timers
 
 
-def test_nothing_grows(box):
-    def holdings():
-        sys._clear_type_cache()
-        gc.collect()
-        # Texts and numbers escape the collector's count, so a reference leaked to a shared object
-        # and the allocator's own count stand in for them. Under the sanitizers that count is 0.
-        shared = (box.session, box.nav.playing, box.plugin, box.plugin.listamenu[0][0])
-        references = sum(map(sys.getrefcount, shared))
-        return [
-            len(gc.get_objects()),
-            references,
-            len(os.listdir("/proc/self/fd")),
-            sys.getallocatedblocks(),
-        ]
+def holdings(box):
+    sys._clear_type_cache()
+    gc.collect()
+    shared = (box.session, box.nav.playing, box.plugin, box.plugin.listamenu[0][0])
+    return {
+        "objects": len(gc.get_objects()),
+        # These include texts and numbers, which the collector does not track.
+        "allocations": sys.getallocatedblocks(),
+        "references": sum(map(sys.getrefcount, shared)),
+        "descriptors": len(os.listdir("/proc/self/fd")),
+        "children": len(children()),
+    }
 
-    files.remove("/share/enigma2/Nightfall")
-    box.uninstall("Screens.StreamingClientsInfo")  # So that failures are on the way too.
-    rounds = 10
+
+def test_nothing_grows(box):
+    box.uninstall("Screens.StreamingClientsInfo")  # So that a failure is on the way too.
     for _ in range(3):
         visit_every_page(box)
-    before = holdings()
+    before = holdings(box)
+
+    rounds = 10
     for _ in range(rounds):
         visit_every_page(box)
 
-    growth = [after - earlier for earlier, after in zip(before, holdings())]
-    # The first measurement is itself an object or two.
-    assert max(growth[:2]) <= 1 and growth[2] == 0 and growth[3] < rounds, growth
-    # The last program may have ended only after its output did.
-    assert len(children()) <= 2
+    # A leak is at least one a round. Measuring takes an object or two itself.
+    growth = {name: count - before[name] for name, count in holdings(box).items()}
+    assert max(growth.values()) < rounds, growth

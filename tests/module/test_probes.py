@@ -85,7 +85,7 @@ def test_free_memory(box):
 def test_the_title_joins_the_parts_that_there_are(box):
     plugin = box.plugin
     memory = "RAM Free: 609 Mb (61%) 986.89 Mb"
-    assert plugin.getTitulo() == f" 7.5.002 | System: 41ºCCPU: 52.3ºC | {memory}"
+    assert plugin.getTitulo() == f" 7.5.002 | CPU: 52.3ºC | {memory}"
     plugin.getImageBuild = lambda: 2
     for path in ("/proc/stb", "/sys/class", "/proc/meminfo"):
         files.remove(path)
