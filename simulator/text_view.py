@@ -60,7 +60,8 @@ def page_lines(panel, width, height):
 
 def captions(panel):
     colours = [name for name in ("red", "green", "yellow", "blue") if panel[f"key_{name}"].visible]
-    return "  ".join(styled(name, "■ " + panel[f"key_{name}"].text) for name in colours)
+    marks = {name: "■ " if panel[f"img_{name}"].visible else "  " for name in colours}
+    return "  ".join(styled(name, marks[name] + panel[f"key_{name}"].text) for name in colours)
 
 
 def panel_lines(panel, width, height):

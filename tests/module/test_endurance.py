@@ -50,9 +50,9 @@ def holdings(box):
 
 def test_nothing_grows(box):
     box.uninstall("Screens.StreamingClientsInfo")  # So that a failure is on the way too.
-    for _ in range(3):
+    for _ in range(3):  # Fills the caches of the runtime, those that measuring uses among them.
         visit_every_page(box)
-    before = holdings(box)
+        before = holdings(box)
 
     rounds = 10
     for _ in range(rounds):
