@@ -3,13 +3,17 @@
 #include "fixed_values.h"
 #include "host/dynamic.h"
 
+#include <algorithm>
+
 namespace rediri::host {
 namespace {
 
-/// A fractional size may come back fractional, and the host's lists take whole pixels only.
+/// A bar's width can be a fraction or, from wild figures, enormous. The host's lists take neither.
 int pixels(const Object& size)
 {
-    return Object{truncated(toReal(size.number()))}.as<int>();
+    constexpr double beyondAnyScreen = 1e6;
+    const double bounded = std::clamp(toReal(size.number()), -beyondAnyScreen, beyondAnyScreen);
+    return static_cast<int>(truncated(bounded));
 }
 
 /// The model's name, or else the brand's key.

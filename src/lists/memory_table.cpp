@@ -71,15 +71,6 @@ Usage readUsage(const Columns& columns, Usage& totals)
     return usage;
 }
 
-/// Figures so wild that no bar could be drawn for them count as none.
-Integer barPercent(const Usage& usage)
-{
-    constexpr Integer wildest = 1'000'000;
-    const Integer percent =
-        forgive([&] { return wholePercent(usage.used, usage.size); }).value_or(0);
-    return percent >= -wildest && percent <= wildest ? percent : 0;
-}
-
 DetailRow usageRow(std::string_view word, const Usage& usage, Integer cache)
 {
     const Kind* kind = findIn(kinds, word);
@@ -87,7 +78,7 @@ DetailRow usageRow(std::string_view word, const Usage& usage, Integer cache)
     if (cache > 0)
         label += " - " + _("Cache") + ": " + Humanizer(cache) + " ";
 
-    const Integer percent = barPercent(usage);
+    const Integer percent = wholePercent(usage.used, usage.size);
     return {.texto1 = label,
             .texto2 = _("Size") + " " + Humanizer(usage.size),
             .texto3 = _("Used") + " " + Humanizer(usage.used),

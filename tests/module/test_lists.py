@@ -114,6 +114,12 @@ def test_the_real_programs_are_read_without_a_temporary_file(box):
     assert rows(box.open_panel(PROCESSES)["listaproc"]) == []
 
 
+def test_wild_figures_do_not_fail_a_page(box):
+    files.program("free", "echo; echo Swap: 1 9007199254740991 1")
+    box.record("From before the clock was set", begin=0, end=1)
+    assert [len(rows(box.open_panel(page)["listainfo"])) for page in (MEMORY, RECORD)] == [2, 2]
+
+
 def test_kernel_messages_keep_their_first_line_and_their_line_ends(box):
     files.write("/var/log/dmesg", b" first\ncaf\xe9\nlast")
     listing = box.open_panel(PROCESSES)["listaproc"]

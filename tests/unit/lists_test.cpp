@@ -56,12 +56,6 @@ TEST(MemoryTable, SkipsUnsoundLinesButKeepsWhatTheyAddedToTheTotals)
     EXPECT_THAT(memoryTable(""), IsEmpty());
 }
 
-TEST(MemoryTable, ShowsNoBarForWildFigures)
-{
-    for (const char* line : {"\nSwap: 1 9007199254740991 1", "\nSwap: 1 -4000000000 1"})
-        EXPECT_EQ(memoryRows(line).at(0).progreso, Number{0}) << line;
-}
-
 TEST(Storage, LeavesTheReserveOutOfBothUsedAndFree)
 {
     constexpr Integer block = 4096;
