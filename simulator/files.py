@@ -13,7 +13,10 @@ APPLETS = "cat date echo false grep hostname ifconfig ls pidof ping printf ps sh
 
 
 def require_sandbox():
-    if not os.path.exists("/run/sandbox"):
+    """A reset empties /etc, /home and more, so it asks for two signs that no real system has."""
+    if not (
+        os.path.exists("/run/rediri-sandbox") and os.readlink("/proc/self") == "/run/proc/self"
+    ):
         raise SystemExit("The simulated receiver runs only in its sandbox; use make run or test.")
 
 

@@ -25,6 +25,7 @@ KEYS = {
     b"y": "yellow",
     b"b": "blue",
     b"q": "quit",
+    b"\x03": "quit",
 }
 KEYSTROKE = re.compile(rb"\x1b\[[\d;]*.|.", re.DOTALL)
 HELP = "arrows · Enter: OK · Esc: back · i: info · r g y b: colour keys · q: quit"
@@ -38,7 +39,7 @@ def frame(box):
     width, height = max(columns, 60), max(rows, 16) - 1
     lines = text_view.screen_lines(box.top, width, height)[:height]
     lines += [""] * (height - len(lines)) + [text_view.styled("dim", HELP)]
-    return "\x1b[H" + "\n".join("\x1b[2K" + line for line in lines)
+    return "\x1b[H" + "\r\n".join("\x1b[2K" + line for line in lines)
 
 
 def typed_keys():
@@ -63,12 +64,11 @@ def main_loop(box):
 def run(box):
     """Lets the user drive the receiver until its last screen closes."""
     settings = termios.tcgetattr(sys.stdin)
-    tty.setcbreak(sys.stdin)
+    # Raw, since the signal of a Ctrl-C would end the sandbox before the terminal is restored.
+    tty.setraw(sys.stdin)
     print(ENTER, end="")
     try:
         main_loop(box)
-    except KeyboardInterrupt:
-        pass
     finally:
         print(LEAVE, end="", flush=True)
         termios.tcsetattr(sys.stdin, termios.TCSADRAIN, settings)
