@@ -31,6 +31,13 @@ std::string publicAddress()
     return isAddress(address) ? address : noInformation();
 }
 
+std::string ping(int packets)
+{
+    const std::string count = std::to_string(packets);
+    const std::string wait = std::to_string(patience.count());
+    return commandText({{"ping", "-c", count, "-q", "-W", wait, fixed::supportHost}}, true);
+}
+
 std::string pingSummary(std::string_view output)
 {
     return replaced(output,
@@ -46,14 +53,7 @@ std::string pingSummary(std::string_view output)
 
 std::string connectivityLines(int packets)
 {
-    const Command ping{"ping",
-                       "-c",
-                       std::to_string(packets),
-                       "-q",
-                       "-W",
-                       std::to_string(patience.count()),
-                       fixed::supportHost};
-    const std::string output = commandText({ping}, true);
+    const std::string output = ping(packets);
 
     const std::string heading = _("Internet Conection TEST") + ":\n ";
     if (output.empty())

@@ -39,7 +39,6 @@ std::string addressLines(const host::Addresses& addresses)
 NameServerSources readNameServers(const host::Network& network)
 {
     const auto file = forgive([] { return readText("/etc/resolv.conf"); });
-    // An empty file needs no mode, so a host without that setting gets by.
     if (file.value_or("").empty())
         return {};
     return {host::settingValue(host::Setting::NameServerMode), network.nameServers(), *file};
@@ -89,8 +88,9 @@ std::string infored(Panel& panel)
 
         report += adapterDetails(network, interface);
         report += connectivityLines(packets);
-        if (std::exchange(anotherIsUp, true))
+        if (anotherIsUp)
             report.insert(0, "\n");
+        anotherIsUp = true;
     }
     panel.tarea.set(SubView::Normal);
     return report;

@@ -60,6 +60,11 @@ constexpr auto settingLines = std::to_array<Line>({
     {N_("Video Prebuffering   (ms)"), Setting::VideoPrebuffer, host::settingText, "\n\n", true},
 });
 
+std::string lineText(const Line& line)
+{
+    return _(line.label) + ": " + line.word(line.setting) + line.ending;
+}
+
 void appendSkin(std::string& texto)
 {
     // The name of the skin's folder.
@@ -82,8 +87,7 @@ PageContent displayPage(Panel& /*panel*/)
     bool shown = true;
     for (const Line& line : settingLines) {
         if (shown || !line.needsPrevious)
-            shown = forgive(
-                [&] { texto += _(line.label) + ": " + line.word(line.setting) + line.ending; });
+            shown = forgive([&] { texto += lineText(line); });
     }
     forgive([&] { appendSkin(texto); });
     return {.texto = texto + "\n"};

@@ -57,9 +57,10 @@ std::string pictureSize(const host::ServiceInformation& info)
 std::string identifierLines(Panel& panel)
 {
     std::string text;
-    for (const auto& [label, item, separator] : identifiers)
-        text +=
-            label + ("-> " + textForm(getServiceInfoValue(panel, host::indexOf(item)))) + separator;
+    for (const auto& [label, item, separator] : identifiers) {
+        const Value value = getServiceInfoValue(panel, host::indexOf(item));
+        text += std::string{label} + "-> " + textForm(value) + separator;
+    }
     return text;
 }
 

@@ -68,23 +68,19 @@ void captureService(Panel& panel, const host::ServiceReference& handedIn)
 
 void createKeyMap(Panel& panel)
 {
-    panel.setupActions.set(host::ActionMap::create({"WizardActions", "DirectionActions",
-                                                    "ColorActions", "NumberActions", "MenuActions",
-                                                    "EPGSelectActions", "InfobarActions"},
-                                                   {
-                                                       {"green", panel.method("acc_green")},
-                                                       {"red", panel.method("acc_red")},
-                                                       {"yellow", panel.method("acc_yellow")},
-                                                       {"blue", panel.method("acc_blue")},
-                                                       {"back", panel.method("exit")},
-                                                       {"left", panel.method("key_left")},
-                                                       {"right", panel.method("key_right")},
-                                                       {"up", panel.method("key_up")},
-                                                       {"down", panel.method("key_down")},
-                                                       {"info", panel.method("key_info")},
-                                                       {"ok", panel.method("key_re")},
-                                                   },
-                                                   keyPriority));
+    const std::vector<const char*> contexts{
+        "WizardActions", "DirectionActions", "ColorActions",   "NumberActions",
+        "MenuActions",   "EPGSelectActions", "InfobarActions",
+    };
+    const std::initializer_list<host::ActionMap::Action> actions{
+        {"green", panel.method("acc_green")},   {"red", panel.method("acc_red")},
+        {"yellow", panel.method("acc_yellow")}, {"blue", panel.method("acc_blue")},
+        {"back", panel.method("exit")},         {"left", panel.method("key_left")},
+        {"right", panel.method("key_right")},   {"up", panel.method("key_up")},
+        {"down", panel.method("key_down")},     {"info", panel.method("key_info")},
+        {"ok", panel.method("key_re")},
+    };
+    panel.setupActions.set(host::ActionMap::create(contexts, actions, keyPriority));
 }
 
 } // namespace
