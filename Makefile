@@ -18,7 +18,7 @@ SANDBOX = $(PYTHON) -I simulator/sandbox.py
 # $(call stage,PRESET,PYTHON HEADERS,FOLDER[,OPTIONS]) builds a preset and installs it there.
 define stage
 	tools/need $(BUILD_PACKAGES)
-	cmake --preset $(1) -DPython3_INCLUDE_DIR='$(2)' --log-level=WARNING >/dev/null
+	cmake --preset $(1) -DPYTHON_INCLUDE_DIR='$(2)' --log-level=WARNING >/dev/null
 	cmake --build build/$(1)
 	rm -rf $(3)
 	DESTDIR=$(3) cmake --install build/$(1) $(4) >/dev/null
