@@ -15,9 +15,9 @@ bool tryToLaunch(host::Addon addon, const host::Session& session)
 
 void showMovies(Panel& panel)
 {
-    const auto wantsMovieCentre =
-        forgive([] { return host::settingIsOn(host::Setting::UseMovieCentre); });
-    if (wantsMovieCentre.value_or(false) && tryToLaunch(host::Addon::MovieCentre, panel.session()))
+    // Whether the viewer prefers the movie centre.
+    const auto useemc = forgive([] { return host::settingIsOn(host::Setting::UseMovieCentre); });
+    if (useemc.value_or(false) && tryToLaunch(host::Addon::MovieCentre, panel.session()))
         return;
     if (const auto infoBar = host::InfoBar::running())
         infoBar->showMovies();
@@ -36,11 +36,12 @@ void showGuide(Panel& panel)
 
 void exploreSelectedPartition(Panel& panel)
 {
-    const std::vector<host::Row> rows = panel.listainfo->rows();
-    if (rows.empty())
+    // The rows, and the path in the selected one.
+    const std::vector<host::Row> lalista = panel.listainfo->rows();
+    if (lalista.empty())
         return;
-    const std::string path = itemAt(rows, panel.listainfo->selectionIndex()).key();
-    forgive([&] { host::launchExplorer(panel.session(), path); });
+    const std::string ruta = itemAt(lalista, panel.listainfo->selectionIndex()).key();
+    forgive([&] { host::launchExplorer(panel.session(), ruta); });
 }
 
 void showHardDiskMenu(Panel& panel)

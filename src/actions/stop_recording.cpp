@@ -83,15 +83,17 @@ void seleGrab(Panel& panel)
     constexpr std::size_t rowsWithKeys = 10;
 
     std::vector<host::Choice> choices;
-    std::vector<std::string> keys;
+    // The key of each row.
+    std::vector<std::string> nkeys;
     for (const RecordTimer& timer : panel.listarec.get()) {
-        const std::size_t position = choices.size();
-        choices.push_back({choiceText(timer), std::to_string(position)});
-        keys.push_back(position < rowsWithKeys ? std::to_string(position + 1) : "");
+        // The row's position.
+        const std::size_t conta = choices.size();
+        choices.push_back({choiceText(timer), std::to_string(conta)});
+        nkeys.push_back(conta < rowsWithKeys ? std::to_string(conta + 1) : "");
     }
     if (!choices.empty())
         panel.session().choose(panel.method("cbseleGrab"), _("Select Record to stop"), choices,
-                               keys);
+                               nkeys);
 }
 
 void cbseleGrab(Panel& panel, const host::ChoiceAnswer& answer)

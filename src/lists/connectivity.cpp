@@ -27,8 +27,9 @@ std::string publicAddress()
 {
     const auto reply = forgive([] { return host::httpGet(fixed::publicAddressService, patience); });
     const std::string body = devStrTm(reply.value_or(""), "<body>", "</body>");
-    const std::string address = trimmed(after(body, ":").value_or(""));
-    return isAddress(address) ? address : noInformation();
+    // What should be the address.
+    const std::string ippub = trimmed(after(body, ":").value_or(""));
+    return isAddress(ippub) ? ippub : noInformation();
 }
 
 std::string ping(int packets)
@@ -53,12 +54,13 @@ std::string pingSummary(std::string_view output)
 
 std::string connectivityLines(int packets)
 {
-    const std::string output = ping(packets);
+    // The ping's output.
+    const std::string cpong = ping(packets);
 
     const std::string heading = _("Internet Conection TEST") + ":\n ";
-    if (output.empty())
+    if (cpong.empty())
         return heading + _("Internet conection not avaiable") + "\n";
-    return heading + pingSummary(output) + "\n" + _("Public IP") + ": " + publicAddress() + "\n";
+    return heading + pingSummary(cpong) + "\n" + _("Public IP") + ": " + publicAddress() + "\n";
 }
 
 } // namespace rediri

@@ -46,15 +46,16 @@ Details recordingDetails()
 Details storageDetails()
 {
     Details details;
-    std::vector<std::string> listed;
+    // The descriptions that have a row.
+    std::vector<std::string> li;
     for (const host::Partition& partition : host::mountedPartitions()) {
         const std::string description = partitionDescription(partition.description);
-        if (std::ranges::count(listed, description) > 0)
+        if (std::ranges::count(li, description) > 0)
             continue;
 
         const auto space = forgive([&] { return fileSystemSpace(partition.mountPoint + "/"); });
         if (space) {
-            listed.push_back(description);
+            li.push_back(description);
             details.rows.push_back(partitionRow(description, partition.mountPoint, *space));
         }
     }
@@ -88,12 +89,13 @@ std::string accionlista(Panel& panel)
     panel.listainfo->selectionEnabled(page == Page::Storage);
 
     const Details details = detailsOf(page);
-    std::vector<host::Row> rows;
-    rows.reserve(details.rows.size());
+    // The rows for the widget.
+    std::vector<host::Row> templista;
+    templista.reserve(details.rows.size());
     for (const DetailRow& detail : details.rows)
-        rows.push_back(IniciaSelListEntryInfo(detail));
+        templista.push_back(IniciaSelListEntryInfo(detail));
 
-    panel.listainfo->setList(rows);
+    panel.listainfo->setList(templista);
     panel.listainfo->show();
     return details.texto;
 }

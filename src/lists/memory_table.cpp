@@ -51,8 +51,9 @@ Integer bytesIn(const Columns& columns, Column column)
 /// The cache counts as used. An older "free" has counted it already, hence the limit.
 Integer usedRam(const Columns& columns, Integer size)
 {
-    const Integer cache = columns.size() > CacheColumn ? bytesIn(columns, CacheColumn) : 0;
-    const Integer used = sum(bytesIn(columns, UsedColumn), cache);
+    // The amount of cache.
+    const Integer addint = columns.size() > CacheColumn ? bytesIn(columns, CacheColumn) : 0;
+    const Integer used = sum(bytesIn(columns, UsedColumn), addint);
     const auto notFree = forgive([&] { return difference(size, bytesIn(columns, FreeColumn)); });
     return std::min(used, notFree.value_or(used));
 }

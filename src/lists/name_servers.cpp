@@ -23,7 +23,8 @@ struct Context {
 /// A "nameserver" line of the file.
 struct Line {
     std::string whole;
-    std::string address;
+    /// The line without its keyword.
+    std::string dnsip;
     bool isIPv6;
 };
 
@@ -61,20 +62,20 @@ std::string preferred(const std::string& address)
 Verdict preferIPv4(const Context& context, const Line& line)
 {
     if (context.lineCount >= 4)
-        return line.isIPv6 ? stop(secondary(line.address)) : goOn(preferred(line.address));
+        return line.isIPv6 ? stop(secondary(line.dnsip)) : goOn(preferred(line.dnsip));
     if (context.lineCount == 3)
-        return stop(primary(context.primaryDNS) + (line.isIPv6 ? secondary(line.address) : ""));
+        return stop(primary(context.primaryDNS) + (line.isIPv6 ? secondary(line.dnsip) : ""));
     if (!context.fileHasColon)
-        return stop(primary(line.address) + secondary(context.primaryDNS));
-    return line.isIPv6 ? stop(primary(context.primaryDNS) + secondary(line.address)) : goOn();
+        return stop(primary(line.dnsip) + secondary(context.primaryDNS));
+    return line.isIPv6 ? stop(primary(context.primaryDNS) + secondary(line.dnsip)) : goOn();
 }
 
 Verdict preferIPv6(const Context& context, const Line& line)
 {
     if (context.lineCount >= 4 && context.fileHasColon && !line.isIPv6)
-        return stop(primary(context.first) + secondary(line.address));
+        return stop(primary(context.first) + secondary(line.dnsip));
     if (context.lineCount == 3)
-        return stop(primary(line.address) + secondary(context.primaryDNS));
+        return stop(primary(line.dnsip) + secondary(context.primaryDNS));
     return goOn();
 }
 
@@ -83,8 +84,8 @@ Verdict onlyIPv4(const Context& context, const Line& line)
     if (line.isIPv6 || contains(line.whole, context.primaryDNS))
         return goOn();
     if (context.lineCount >= 3)
-        return stop(primary(context.primaryDNS) + secondary(line.address));
-    return stop(primary(line.address) + secondary(context.primaryDNS));
+        return stop(primary(context.primaryDNS) + secondary(line.dnsip));
+    return stop(primary(line.dnsip) + secondary(context.primaryDNS));
 }
 
 Verdict onlyIPv6(const Context& context, const Line& line)
@@ -92,8 +93,8 @@ Verdict onlyIPv6(const Context& context, const Line& line)
     if (!context.fileHasColon)
         return stop(primary(context.first) + secondary(context.primaryDNS));
     if (contains(line.whole, context.first))
-        return goOn(primary(line.address));
-    return stop(secondary(line.address));
+        return goOn(primary(line.dnsip));
+    return stop(secondary(line.dnsip));
 }
 
 using Rule = Verdict (*)(const Context&, const Line&);
@@ -107,17 +108,19 @@ constexpr auto rulesByMode = std::to_array<std::pair<Integer, Rule>>({
 
 std::string linesByRule(Rule rule, const NameServerSources& sources)
 {
-    std::vector<std::string> servers = sources.hostServers;
-    servers.resize(2, "[0, 0, 0, 0]");
-    const std::vector<std::string> fileLines = lines(sources.resolverFile);
-    const Context context{.first = servers[0],
-                          .primaryDNS =
-                              replaced(servers[1], {{"[", ""}, {"]", ""}, {",", "."}, {" ", ""}}),
-                          .lineCount = fileLines.size(),
-                          .fileHasColon = contains(sources.resolverFile, ":")};
+    // The host's first two servers.
+    std::vector<std::string> nameserver = sources.hostServers;
+    nameserver.resize(2, "[0, 0, 0, 0]");
+    // The lines of the file.
+    const std::vector<std::string> dns = lines(sources.resolverFile);
+    const Context context{
+        .first = nameserver[0],
+        .primaryDNS = replaced(nameserver[1], {{"[", ""}, {"]", ""}, {",", "."}, {" ", ""}}),
+        .lineCount = dns.size(),
+        .fileHasColon = contains(sources.resolverFile, ":")};
 
     std::string text;
-    for (const std::string& line : fileLines) {
+    for (const std::string& line : dns) {
         if (!line.starts_with(keyword))
             continue;
         const Verdict verdict = rule(context, {line, without(line, keyword), contains(line, ":")});

@@ -46,11 +46,12 @@ NameServerSources readNameServers(const host::Network& network)
 
 std::string trafficText(const std::string& interface)
 {
-    const std::string counters = ifconfigLines(interface, "bytes");
-    if (contains(counters, "Device not found"))
+    // The traffic counters.
+    const std::string estadis = ifconfigLines(interface, "bytes");
+    if (contains(estadis, "Device not found"))
         return {};
     return replaced(
-        counters,
+        estadis,
         {{"RX bytes", _("Received bytes")}, {"TX bytes", _("Transmited bytes")}, {"   ", " "}});
 }
 
@@ -73,27 +74,29 @@ std::string infored(Panel& panel)
     if (interfaces.empty())
         return "\n" + _("No net adapters configured");
 
+    // The default interface.
     const auto default_gw = defaultInterface(network);
     const int packets = panel.tarea.get() == SubView::LongPing ? 3 : 1;
 
-    std::string report;
-    bool anotherIsUp = false;
+    // The report.
+    std::string ret;
+    // What goes in front of it: a line feed for each adapter that is up, but for the first.
+    std::string hay1;
     for (const std::string& interface : interfaces) {
         const bool up = network.isUp(interface);
-        report += translatedName(network.friendlyName(interface)) + " (" + interface + ")-> " +
-                  (interface == default_gw ? _("Default") : "") + _("State") + "-> " +
-                  (up ? _("ACTIVE") : _("Inactive")) + "\n";
+        ret += translatedName(network.friendlyName(interface)) + " (" + interface + ")-> " +
+               (interface == default_gw ? _("Default") : "") + _("State") + "-> " +
+               (up ? _("ACTIVE") : _("Inactive")) + "\n";
         if (!up)
             continue;
 
-        report += adapterDetails(network, interface);
-        report += connectivityLines(packets);
-        if (anotherIsUp)
-            report.insert(0, "\n");
-        anotherIsUp = true;
+        ret += adapterDetails(network, interface);
+        ret += connectivityLines(packets);
+        ret.insert(0, hay1);
+        hay1 = "\n";
     }
     panel.tarea.set(SubView::Normal);
-    return report;
+    return ret;
 }
 
 std::optional<std::string> macAddress(const std::string& interface)

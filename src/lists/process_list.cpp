@@ -22,14 +22,15 @@ std::string accionlistaproc(Panel& panel)
 {
     panel.listaproc->selectionEnabled(false);
 
-    std::vector<host::Row> rows;
+    // The rows for the widget.
+    std::vector<host::Row> templista;
     if (panel.inicio.get() == Page::Processes) {
         const SubView view = panel.tarea.get();
         for (const std::string& line : lines(forgive([=] { return listing(view); }).value_or("")))
-            rows.push_back(IniciaSelListEntryLista(line));
+            templista.push_back(IniciaSelListEntryLista(line));
     }
 
-    panel.listaproc->setList(rows);
+    panel.listaproc->setList(templista);
     panel.listaproc->show();
     return " ";
 }

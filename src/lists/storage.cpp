@@ -51,18 +51,20 @@ std::string partitionDescription(std::string_view description)
 DetailRow partitionRow(const std::string& description, const std::string& mountPoint,
                        const Space& space)
 {
-    const Integer rowIcon = iconOf(mountPoint);
-    const Integer used = difference(space.total, space.free);
-    const Integer percent = wholePercent(used, space.total);
+    // The icon's number.
+    const Integer ntipo = iconOf(mountPoint);
+    // The space in use, in bytes and in per cent.
+    const Integer ocupado = difference(space.total, space.free);
+    const Integer porcentaje = wholePercent(ocupado, space.total);
 
-    return {.texto1 = (rowIcon == icon::usb ? "USB " : "") + description + " - " + mountPoint,
+    return {.texto1 = (ntipo == icon::usb ? "USB " : "") + description + " - " + mountPoint,
             .texto2 = _("Size") + " " + Humanizer(space.total),
-            .texto3 = _("Used") + " " + Humanizer(used),
+            .texto3 = _("Used") + " " + Humanizer(ocupado),
             .texto4 =
                 Humanizer(space.available != 0 ? space.available : space.free) + " " + _("Frees"),
-            .texto5 = std::to_string(percent) + "%",
-            .imagen1 = rowIcon,
-            .progreso = percent,
+            .texto5 = std::to_string(porcentaje) + "%",
+            .imagen1 = ntipo,
+            .progreso = porcentaje,
             .ruta = (mountPoint == "/" ? "" : mountPoint) + "//"};
 }
 

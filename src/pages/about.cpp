@@ -36,10 +36,11 @@ constexpr auto brands = std::to_array<Brand>({
     {Match::Anywhere, "maxytec", "Maxytec"},  {Match::Anywhere, "ferguson", "Ferguson"},
 });
 
-std::string brandLabel(std::string_view key)
+/// `modelozqt` is the menu plug-in's key for the brand.
+std::string brandLabel(std::string_view modelozqt)
 {
     for (const Brand& brand : brands) {
-        if (brand.match == Match::Whole ? key == brand.key : contains(key, brand.key))
+        if (brand.match == Match::Whole ? modelozqt == brand.key : contains(modelozqt, brand.key))
             return brand.label;
     }
     return fixed::defaultLabel;
@@ -54,7 +55,8 @@ std::string updateNotes()
 {
     constexpr int attempts = 3;
     const host::Updater updater;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    // Counts the attempts made.
+    for (int intentos = 0; intentos < attempts; ++intentos) {
         const auto news = updater.devupdates();
         if (!news)
             continue;

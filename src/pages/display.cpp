@@ -24,8 +24,9 @@ constexpr Names modosdolby{"Line Mode", "RF Mode"};
 
 std::string port(Setting setting)
 {
-    const std::string name = host::settingText(setting);
-    return name == "DVI" ? "DVI-HDMI" : name;
+    // The port's name.
+    const std::string valorvideo = host::settingText(setting);
+    return valorvideo == "DVI" ? "DVI-HDMI" : valorvideo;
 }
 
 /// The name that the setting's number picks. A negative number counts from the end.

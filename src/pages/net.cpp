@@ -32,15 +32,17 @@ std::optional<std::string> connectionText(const std::string& line)
     return replaced(withFewerBlanks(without(line, "ESTABLISHED")), {{" 0", ""}, {" ", " :: "}});
 }
 
-std::string connectionList(std::string_view output)
+/// `lascon` holds one connection a line.
+std::string connectionList(std::string_view lascon)
 {
-    std::string rows;
-    int count = 0;
-    for (const std::string& line : split(output, "\n")) {
+    // The numbered rows, and their count.
+    std::string cadcon;
+    int contacon = 0;
+    for (const std::string& line : split(lascon, "\n")) {
         if (const auto connection = connectionText(line))
-            rows += std::to_string(++count) + ") " + *connection + "\n";
+            cadcon += std::to_string(++contacon) + ") " + *connection + "\n";
     }
-    return _("Active connections") + " (" + std::to_string(count) + "):\n" + rows;
+    return _("Active connections") + " (" + std::to_string(contacon) + "):\n" + cadcon;
 }
 
 } // namespace

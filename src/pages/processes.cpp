@@ -17,19 +17,21 @@ std::string firstTraceback(std::string_view log)
     constexpr auto exitMark = "(exit code 5)";
     constexpr auto reportMark = "getResolvedKey config.plugins.crashlogautosubmit.sendAnonCrashlog";
 
-    const std::string excerpt =
-        devStrTm(log, header, contains(log, exitMark) ? exitMark : reportMark);
+    // The mark at which the traceback ends.
+    const char* const textofin = contains(log, exitMark) ? exitMark : reportMark;
+    const std::string excerpt = devStrTm(log, header, textofin);
     return characterCount(excerpt) < 10 ? _("No traceback error found!") : header + excerpt;
 }
 
-std::string crashLogView(const std::optional<std::string>& path)
+/// `ucras` is the path of the newest crash log.
+std::string crashLogView(const std::optional<std::string>& ucras)
 {
-    if (!path)
+    if (!ucras)
         return "\n\n\n" + noCrashLogsText();
 
     const std::string dashes = "\n" + std::string(66, '-') + "\n";
-    return "\n" + _("Crashlog file") + ":\n       " + *path + "\n" + dashes +
-           firstTraceback(fileText(*path)) + dashes;
+    return "\n" + _("Crashlog file") + ":\n       " + *ucras + "\n" + dashes +
+           firstTraceback(fileText(*ucras)) + dashes;
 }
 
 } // namespace

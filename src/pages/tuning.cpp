@@ -39,30 +39,32 @@ std::string receptionLine(const host::Frontend& frontend)
     const auto percent = [&](host::Reception what) {
         return wholePercent(frontend.reading(what), host::Frontend::fullScale);
     };
-    const Integer quality = percent(host::Reception::Quality);
-    const Integer power = percent(host::Reception::Power);
-    const Integer errors = percent(host::Reception::BitErrorRate);
+    // The signal's quality and power, and the bit error rate.
+    const Integer calidad = percent(host::Reception::Quality);
+    const Integer potencia = percent(host::Reception::Power);
+    const Integer terror = percent(host::Reception::BitErrorRate);
 
-    return _("Signal quality") + " " + ponPorcen(quality) + " :: " + _("Intensity") + " " +
-           ponPorcen(power) + ", " + std::to_string(errors) + "% " + _("of error") + "\n\n";
+    return _("Signal quality") + " " + ponPorcen(calidad) + " :: " + _("Intensity") + " " +
+           ponPorcen(potencia) + ", " + std::to_string(terror) + "% " + _("of error") + "\n\n";
 }
 
 /// Adds to `texto` piece by piece, so that it is worth showing wherever the host fails.
 void describePlayingService(Panel& panel, std::string& texto)
 {
+    // The channel's name.
     // A service that cannot even give its name has gone.
     panel.info.get().value().name();
 
     const host::ServiceReference reference = panel.servicio.get();
-    const std::string name = withoutNameMarks(host::Service::of(reference).name());
+    const std::string nomcan = withoutNameMarks(host::Service::of(reference).name());
     const Value provider = getServiceInfoValue(panel, host::indexOf(host::ServiceItem::Provider));
-    texto = _("Channel") + "-> " + name + " :: " + _("Provider") + "-> " +
+    texto = _("Channel") + "-> " + nomcan + " :: " + _("Provider") + "-> " +
             std::get<std::string>(provider) + "\n";
 
     // The reference as text.
     const std::string laref = reference.toString();
     if (isPlayback(laref)) {
-        texto = playbackLines(name, laref);
+        texto = playbackLines(nomcan, laref);
     } else if (isStream(laref)) {
         texto += streamLines(laref) + referenceLine(laref);
     } else {

@@ -147,7 +147,6 @@ def test_no_argument_crashes_the_process(box):
     for cls in (plugin.rediRiTexto, plugin.RediRi):
         callables += [getattr(cls, name) for name in methods(cls)]
     callables += [getattr(panel, name) for name in methods(plugin.rediRiTexto)[1:]]
-    callables.remove(plugin.devhtml)  # It would take a number for an address.
 
     raised = set()
     for wrong in (None, -(2**63), 10**30, float("nan"), "\ud800\0", b"x", [[]], Screen(None)):
