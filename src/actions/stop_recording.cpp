@@ -31,7 +31,7 @@ std::string choiceText(const RecordTimer& timer)
 bool isSameRecording(const RecordTimer& timer, const RecordTimer& chosen)
 {
     const Value file = chosen.fileName();
-    if (std::holds_alternative<Absent>(file) || isText(file, ""))
+    if (isAbsent(file) || isText(file, ""))
         return timer.object().isSameAs(chosen.object());
     return timer.fileName() == file;
 }

@@ -22,6 +22,11 @@ Integer wholeNumber(const Value& value)
     return parseInteger(textForm(value));
 }
 
+bool isAbsent(const Value& value)
+{
+    return std::holds_alternative<Absent>(value);
+}
+
 bool isText(const Value& value, std::string_view text)
 {
     const auto* held = std::get_if<std::string>(&value);

@@ -20,6 +20,8 @@ std::string textForm(const Value& value);
 /// A number without its fraction, or a text that spells a whole number. Throws on the rest.
 Integer wholeNumber(const Value& value);
 
+bool isAbsent(const Value& value);
+
 bool isText(const Value& value, std::string_view text);
 
 bool isNumber(const Value& value, Integer number);

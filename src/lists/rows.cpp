@@ -43,7 +43,7 @@ host::Row IniciaSelListEntryInfo(const DetailRow& detail)
     if (detail.texto5)
         row.addText({0, fhd(76, 1.54), fhd(744), fhd(25)}, *detail.texto5, Alignment::Centre);
 
-    if (!std::holds_alternative<Absent>(detail.imagen1))
+    if (!isAbsent(detail.imagen1))
         row.addPicture({5, fhd(1, 1), fhd(50), fhd(50)},
                        pictures.path("list" + textForm(detail.imagen1)), Drawing::Icon);
     if (detail.progreso) {

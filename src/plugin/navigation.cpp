@@ -23,11 +23,13 @@ void step(const host::List& list, Direction direction)
     if (last < 0)
         return;
 
-    const int row = list.selectionIndex();
-    if (direction == Direction::Back)
-        row == 0 ? list.moveToIndex(last) : list.up();
+    const bool back = direction == Direction::Back;
+    if (list.selectionIndex() == (back ? 0 : last))
+        list.moveToIndex(back ? last : 0);
+    else if (back)
+        list.up();
     else
-        row == last ? list.moveToIndex(0) : list.down();
+        list.down();
 }
 
 void moveCursor(Panel& panel, Direction direction)
@@ -41,7 +43,10 @@ void moveCursor(Panel& panel, Direction direction)
 template <class Widget>
 void turnPage(const Widget& widget, Direction direction)
 {
-    direction == Direction::Back ? widget.pageUp() : widget.pageDown();
+    if (direction == Direction::Back)
+        widget.pageUp();
+    else
+        widget.pageDown();
 }
 
 void moveWithinPage(Panel& panel, Direction direction)

@@ -63,7 +63,7 @@ std::string transponderLines(const host::Transponder& transponder)
     std::multimap<std::pair<int, std::string>, std::string> sorted;
     for (const auto& [key, value] : transponder) {
         const Topic* topic = findIn(conv, key);
-        if (!topic || std::holds_alternative<Absent>(value))
+        if (!topic || isAbsent(value))
             continue;
         const std::string suffix = esdvt && key == Tuning::Frequency ? muxSuffix(value) : "";
         sorted.emplace(std::pair{topic->rank, _(topic->label)}, textForm(value) + suffix);

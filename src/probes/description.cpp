@@ -94,7 +94,7 @@ void describeImage(std::string& text)
 void describeFrontProcessor(std::string& text)
 {
     const Value version = host::frontProcessorVersion();
-    if (!std::holds_alternative<Absent>(version))
+    if (!isAbsent(version))
         text += filledIn(_("Frontprocessor version: %d"), {version}) + "\n";
 }
 
