@@ -4,6 +4,8 @@
 #include "host/dynamic.h"
 #include "host/runtime.h"
 
+#include <frameobject.h>
+
 #include <stdexcept>
 #include <system_error>
 
@@ -31,11 +33,52 @@ void translate(std::exception_ptr failure)
     }
 }
 
+/// Makes the failure that is being handled the runtime's pending exception.
+void raiseInRuntime()
+{
+    try {
+        throw;
+    } catch (py::error_already_set& error) {
+        error.restore();
+    } catch (const std::exception&) {
+        // pybind11 translates only what leaves one of its functions.
+        const py::cpp_function fail{[] { throw; }};
+        Py_XDECREF(PyObject_CallNoArgs(fail.ptr()));
+    }
+}
+
+/// A frame in which nothing ever runs, or null. It leaves the pending exception as it is.
+PyFrameObject* newFrame(const std::string& function)
+{
+    const py::error_scope pending;
+    // The angle brackets tell whoever prints a trace that there is no source to quote.
+    PyCodeObject* const code = PyCode_NewEmpty("<RediRi>", function.c_str(), 0);
+    PyObject* const globals = code ? PyDict_New() : nullptr;
+    PyFrameObject* const frame =
+        globals ? PyFrame_New(PyThreadState_Get(), code, globals, nullptr) : nullptr;
+    Py_XDECREF(globals);
+    Py_XDECREF(code);
+    return frame;
+}
+
 } // namespace
 
 void registerErrors()
 {
     py::register_local_exception_translator(translate);
+}
+
+void detail::rethrowTraced(Name name)
+{
+    const std::string owner = name.owner ? std::string{"."} + name.owner : "";
+    const std::string function = qualifiedName + owner + "." + name.function;
+
+    raiseInRuntime();
+    if (PyFrameObject* const frame = newFrame(function)) {
+        PyTraceBack_Here(frame);
+        Py_DECREF(frame);
+    }
+    throw py::error_already_set{};
 }
 
 void detail::addFunction(const char* name, const py::cpp_function& function)
@@ -44,7 +87,7 @@ void detail::addFunction(const char* name, const py::cpp_function& function)
     host::Dynamic{host::ownModule()}.setAttr(name, objectOf(function));
 }
 
-Class::Class(const char* name, const char* base)
+Class::Class(const char* name, const char* base) : name_{name}
 {
     const host::Object parent = host::global(base);
     const host::Dynamic members{host::Object::dictionary()};

@@ -4,6 +4,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,6 +29,16 @@ struct AnyKeywords {
 
 namespace detail {
 
+/// What a function is called in a trace. Both texts must last, as literals do.
+struct Name {
+    /// The class of a method, else null.
+    const char* owner;
+    const char* function;
+};
+
+/// Throws on the failure that is being handled, with an entry for `name` in its trace.
+[[noreturn]] void rethrowTraced(Name name);
+
 template <class>
 using Handle = py::handle;
 
@@ -36,31 +47,35 @@ template <class Parameter, class Plain = std::remove_cvref_t<Parameter>>
 using Held = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
 
 template <class... Ignored, class Result, class... Parameters>
-auto wrapPointer(Result (*function)(Parameters...))
+auto wrapPointer(Name name, Result (*function)(Parameters...))
 {
-    return [function](Handle<Parameters>... handles, const Ignored&... /*keywords*/) {
-        std::tuple<Held<Parameters>...> arguments{
-            host::Object::borrow(handles.ptr()).template as<Held<Parameters>>()...};
+    return [name, function](Handle<Parameters>... handles, const Ignored&... /*keywords*/) {
+        try {
+            std::tuple<Held<Parameters>...> arguments{
+                host::Object::borrow(handles.ptr()).template as<Held<Parameters>>()...};
 
-        host::Object result;
-        if constexpr (std::is_void_v<Result>)
-            std::apply(function, arguments);
-        else
-            result = std::apply(function, arguments);
-        return py::reinterpret_borrow<py::object>(result.handle());
+            host::Object result;
+            if constexpr (std::is_void_v<Result>)
+                std::apply(function, arguments);
+            else
+                result = std::apply(function, arguments);
+            return py::reinterpret_borrow<py::object>(result.handle());
+        } catch (const std::exception&) {
+            rethrowTraced(name);
+        }
     };
 }
 
 template <class Function>
-auto wrap(Function function)
+auto wrap(Name name, Function function)
 {
-    return wrapPointer(+function);
+    return wrapPointer(name, +function);
 }
 
 template <class Function>
-auto wrap(AnyKeywords<Function> marked)
+auto wrap(Name name, AnyKeywords<Function> marked)
 {
-    return wrapPointer<py::kwargs>(+marked.function);
+    return wrapPointer<py::kwargs>(name, +marked.function);
 }
 
 void addFunction(const char* name, const py::cpp_function& function);
@@ -71,7 +86,8 @@ void addFunction(const char* name, const py::cpp_function& function);
 template <class Function, class... Parameters>
 void define(const char* name, Function function, const Parameters&... parameters)
 {
-    detail::addFunction(name, {detail::wrap(function), py::name{name}, parameters...});
+    detail::addFunction(name,
+                        {detail::wrap({nullptr, name}, function), py::name{name}, parameters...});
 }
 
 /// A class of the module.
@@ -86,21 +102,22 @@ public:
     template <class Function, class... Parameters>
     Class& method(const char* name, Function function, const Parameters&... parameters)
     {
-        return addMethod(
-            name, {detail::wrap(function), py::name{name}, py::is_method{type_}, parameters...});
+        return addMethod(name, {detail::wrap({name_, name}, function), py::name{name},
+                                py::is_method{type_}, parameters...});
     }
 
     template <class Function, class... Parameters>
     Class& constructor(Function function, const Parameters&... parameters)
     {
         // pybind11 takes a function named "__init__" for one of its own, and crashes on our class.
-        return addMethod("__init__", {detail::wrap(function), py::name{"construct"},
-                                      py::is_method{type_}, parameters...});
+        return addMethod("__init__", {detail::wrap({name_, "__init__"}, function),
+                                      py::name{"construct"}, py::is_method{type_}, parameters...});
     }
 
 private:
     Class& addMethod(const char* name, const py::cpp_function& method);
 
+    const char* name_;
     py::object type_;
 };
 

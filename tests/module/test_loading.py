@@ -1,15 +1,18 @@
 """Loading the module, and what it then offers the host."""
 
 import os
+import traceback
 from xml.etree import ElementTree
 
 import pytest
-from support import FOLDER, HostFailure, fail, translate, write_catalogue
+from support import FOLDER, HARDWARE, SYSTEM, HostFailure, fail, translate, write_catalogue
 
 from simulator.host.modules import MENU_PLUGIN
 from simulator.host.screens import PluginDescriptor, Screen
 from simulator.host.widgets import numbers
 
+MENU_FOLDER = "/usr/lib/enigma2/python/Plugins/Extensions/kelmoMenu/"
+QUALIFIED_NAME = "plugin.zqtPlugins.RediRi.plugin"
 FUNCTIONS = """_ getTemperatura getMemoria getTitulo getPliInfo devhtml ponPorcen
     getKernelVersionString devStrTm inforecord grabando IniciaSelListEntryLista
     IniciaSelListEntryInfo IniciaSelListEntry cargalista Humanizer ajustafr devchfr infocanal
@@ -30,7 +33,7 @@ def methods(cls):
 def test_everything_is_there_under_its_name(box):
     plugin = box.plugin
     for name in FUNCTIONS.split() + CLASSES.split():
-        assert getattr(plugin, name).__module__ == "plugin.zqtPlugins.RediRi.plugin"
+        assert getattr(plugin, name).__module__ == QUALIFIED_NAME
     assert methods(plugin.rediRiTexto) == PANEL_METHODS.split()
     assert methods(plugin.RediRi) == ["__init__", "cargapantalla", "vueltapantalla", "exit"]
     assert (plugin.filename, plugin.carpetaimg) == ("", FOLDER + "res/")
@@ -50,6 +53,36 @@ def test_arguments_come_by_keyword_and_numbers_keep_their_kind(box):
     for function in (plugin.Humanizer, plugin.ponPorcen, plugin.devchfr, plugin.normalizatam):
         with pytest.raises(TypeError):
             function(None)
+
+
+def test_a_trace_names_each_function_of_ours_that_the_failure_left(box):
+    def failure_of(function, *arguments):
+        with pytest.raises(Exception) as caught:
+            function(*arguments)
+        names = [entry.name for entry in traceback.extract_tb(caught.tb)[1:]]
+        return caught.value, " ".join(names).replace(QUALIFIED_NAME, "*")
+
+    def refuse(*arguments):
+        raise planted
+
+    plugin, panel = box.plugin, box.open_panel(HARDWARE)
+    for function, argument, kind, trace in [
+        (plugin.cargaosinfo, "missing", FileNotFoundError, "*.cargaosinfo"),
+        (plugin.Humanizer, None, TypeError, "*.Humanizer"),
+        (panel.getFEData, {"tuner_type": "DVB-C"}, IndexError, "*.rediRiTexto.getFEData"),
+    ]:
+        error, names = failure_of(function, argument)
+        assert (type(error), names) == (kind, trace)
+
+    planted, panel.inicio = HostFailure(), SYSTEM
+    plugin.nimmanager.nimList = plugin.ScrollLabel = refuse
+    assert failure_of(panel.buildList) == (planted, "*.rediRiTexto.buildList refuse")
+    planted = HostFailure()
+    assert failure_of(plugin.iniciainfo, box.session) == (
+        planted,
+        "*.iniciainfo open appear *.RediRi.cargapantalla openWithCallback open"
+        " *.rediRiTexto.__init__ refuse",
+    )
 
 
 @pytest.mark.parametrize("module", ["Components.NimManager", "skin", f"{MENU_PLUGIN}.scrollbar"])
@@ -114,16 +147,16 @@ def test_the_layouts_are_chosen_once_and_survive_any_translation(box_in_each_lay
 
 
 def test_the_full_hd_layout_is_half_as_large_again(box):
-    def places():
+    def places(menu_pictures):
         layout = ElementTree.fromstring(box.plugin.rediRiTexto.skin)
         for element in layout.findall("*[@pixmap]"):
             path = element.get("pixmap")
-            assert os.path.exists(path) or not path.startswith(FOLDER)
+            assert os.path.exists(path) or os.path.dirname(path) == MENU_FOLDER + menu_pictures
         return [n for e in layout for n in numbers(e.get("position") + "," + e.get("size"))]
 
-    hd = places()
+    hd = places("img")
     box = type(box)(box.clock.now, full_hd=True)
-    assert places() == [int(number * 1.5) for number in hd]
+    assert places("imgHD") == [int(number * 1.5) for number in hd]
 
 
 def test_only_the_information_menu_gets_an_entry(box):
