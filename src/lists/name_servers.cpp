@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "host/translation.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rediri {
@@ -17,7 +18,7 @@ struct Context {
     /// The host's second name server, with dots.
     std::string primaryDNS;
     std::size_t lineCount;
-    bool fileHasColon;
+    bool fileHasIPv6;
 };
 
 /// A "nameserver" line of the file.
@@ -28,54 +29,66 @@ struct Line {
     bool isIPv6;
 };
 
-/// What a line adds to the report.
-struct Verdict {
-    std::string text{};
-    bool isLast = false;
+enum class Role { Primary, Secondary, Preferred };
+
+/// A server as the report names it.
+struct Entry {
+    Role role;
+    std::string address;
 };
 
-Verdict goOn(std::string text = {})
+using Entries = std::vector<Entry>;
+
+/// What a line adds to the report.
+struct Verdict {
+    Entries entries;
+    bool isLast;
+};
+
+Verdict goOn(Entries entries = {})
 {
-    return {std::move(text), false};
+    return {std::move(entries), false};
 }
 
-Verdict stop(std::string text)
+Verdict stop(Entries entries)
 {
-    return {std::move(text), true};
+    return {std::move(entries), true};
 }
 
-std::string primary(const std::string& address)
+Entry primary(const std::string& address)
 {
-    return tabu + _("Primary DNS") + "-> " + address;
+    return {Role::Primary, address};
 }
 
-std::string secondary(const std::string& address)
+Entry secondary(const std::string& address)
 {
-    return tabu + _("Secondary DNS") + "-> " + address;
+    return {Role::Secondary, address};
 }
 
-std::string preferred(const std::string& address)
+Entry preferred(const std::string& address)
 {
-    return tabu + _("Prefer IPv4") + ": DNS -> " + address;
+    return {Role::Preferred, address};
 }
 
 Verdict preferIPv4(const Context& context, const Line& line)
 {
     if (context.lineCount >= 4)
-        return line.isIPv6 ? stop(secondary(line.dnsip)) : goOn(preferred(line.dnsip));
+        return line.isIPv6 ? stop({secondary(line.dnsip)}) : goOn({preferred(line.dnsip)});
+    if (line.isIPv6)
+        return stop({primary(context.primaryDNS), secondary(line.dnsip)});
     if (context.lineCount == 3)
-        return stop(primary(context.primaryDNS) + (line.isIPv6 ? secondary(line.dnsip) : ""));
-    if (!context.fileHasColon)
-        return stop(primary(line.dnsip) + secondary(context.primaryDNS));
-    return line.isIPv6 ? stop(primary(context.primaryDNS) + secondary(line.dnsip)) : goOn();
+        return stop({primary(context.primaryDNS)});
+    if (!context.fileHasIPv6)
+        return stop({primary(line.dnsip), secondary(context.primaryDNS)});
+    return goOn();
 }
 
 Verdict preferIPv6(const Context& context, const Line& line)
 {
-    if (context.lineCount >= 4 && context.fileHasColon && !line.isIPv6)
-        return stop(primary(context.first) + secondary(line.dnsip));
+    if (context.lineCount >= 4 && context.fileHasIPv6 && !line.isIPv6)
+        return stop({primary(context.first), secondary(line.dnsip)});
     if (context.lineCount == 3)
-        return stop(primary(line.dnsip) + secondary(context.primaryDNS));
+        return stop({primary(line.dnsip), secondary(context.primaryDNS)});
     return goOn();
 }
 
@@ -84,17 +97,17 @@ Verdict onlyIPv4(const Context& context, const Line& line)
     if (line.isIPv6 || contains(line.whole, context.primaryDNS))
         return goOn();
     if (context.lineCount >= 3)
-        return stop(primary(context.primaryDNS) + secondary(line.dnsip));
-    return stop(primary(line.dnsip) + secondary(context.primaryDNS));
+        return stop({primary(context.primaryDNS), secondary(line.dnsip)});
+    return stop({primary(line.dnsip), secondary(context.primaryDNS)});
 }
 
 Verdict onlyIPv6(const Context& context, const Line& line)
 {
-    if (!context.fileHasColon)
-        return stop(primary(context.first) + secondary(context.primaryDNS));
+    if (!context.fileHasIPv6)
+        return stop({primary(context.first), secondary(context.primaryDNS)});
     if (contains(line.whole, context.first))
-        return goOn(primary(line.dnsip));
-    return stop(secondary(line.dnsip));
+        return goOn({primary(line.dnsip)});
+    return stop({secondary(line.dnsip)});
 }
 
 using Rule = Verdict (*)(const Context&, const Line&);
@@ -106,40 +119,107 @@ constexpr auto rulesByMode = std::to_array<std::pair<Integer, Rule>>({
     {3, onlyIPv6},
 });
 
-std::string linesByRule(Rule rule, const NameServerSources& sources)
+std::string dotted(std::string_view address)
 {
-    // The host's first two servers.
-    std::vector<std::string> nameserver = sources.hostServers;
-    nameserver.resize(2, "[0, 0, 0, 0]");
-    // The lines of the file.
-    const std::vector<std::string> dns = lines(sources.resolverFile);
-    const Context context{
-        .first = nameserver[0],
-        .primaryDNS = replaced(nameserver[1], {{"[", ""}, {"]", ""}, {",", "."}, {" ", ""}}),
-        .lineCount = dns.size(),
-        .fileHasColon = contains(sources.resolverFile, ":")};
+    return replaced(address, {{"[", ""}, {"]", ""}, {",", "."}, {" ", ""}});
+}
 
-    std::string text;
-    for (const std::string& line : dns) {
-        if (!line.starts_with(keyword))
-            continue;
-        const Verdict verdict = rule(context, {line, without(line, keyword), contains(line, ":")});
-        text += verdict.text;
+/// The same for every way in which the host or the file writes a server; "" for none.
+std::string identity(std::string_view address)
+{
+    return trimmed(dotted(before(address, "#")));
+}
+
+std::vector<Line> serverLines(std::string_view file)
+{
+    std::vector<Line> found;
+    for (const std::string& line : lines(file)) {
+        const std::string address = without(line, keyword);
+        if (line.starts_with(keyword) && !identity(address).empty())
+            found.push_back({line, address, contains(line, ":")});
+    }
+    return found;
+}
+
+/// `nameserver` holds the host's servers, and `dns` the file's.
+Entries byRule(Rule rule, std::vector<std::string> nameserver, const std::vector<Line>& dns)
+{
+    nameserver.resize(2, "[0, 0, 0, 0]");
+    const Context context{.first = nameserver[0],
+                          .primaryDNS = dotted(nameserver[1]),
+                          .lineCount = dns.size(),
+                          .fileHasIPv6 = std::ranges::any_of(dns, &Line::isIPv6)};
+
+    Entries entries;
+    for (const Line& line : dns) {
+        const Verdict verdict = rule(context, line);
+        entries.insert(entries.end(), verdict.entries.begin(), verdict.entries.end());
         if (verdict.isLast)
             break;
     }
-    return text;
+    return entries;
+}
+
+std::ptrdiff_t mentions(const Entries& entries, std::string_view address)
+{
+    return std::ranges::count(entries, identity(address),
+                              [](const Entry& entry) { return identity(entry.address); });
+}
+
+/// Each of the file's servers once: the first as the primary one, the others as secondary.
+Entries inFileOrder(const std::vector<Line>& dns)
+{
+    Entries servers;
+    for (const Line& line : dns) {
+        if (mentions(servers, line.dnsip) == 0)
+            servers.push_back(servers.empty() ? primary(line.dnsip) : secondary(line.dnsip));
+    }
+    return servers;
+}
+
+/// The rules go by the shape of the file, and on some files they name the wrong servers or none.
+bool isSound(const Entries& entries, const Entries& servers)
+{
+    const auto isInFile = [&](const Entry& entry) { return mentions(servers, entry.address) > 0; };
+    const auto isRepeated = [&](const Entry& entry) {
+        return mentions(entries, entry.address) > 1;
+    };
+
+    return !entries.empty() && entries.front().role != Role::Secondary &&
+           isInFile(entries.front()) && std::ranges::none_of(entries, isRepeated) &&
+           (servers.size() < 2 || std::ranges::count_if(entries, isInFile) >= 2);
+}
+
+Entries chosen(const NameServerSources& sources)
+{
+    const std::vector<Line> dns = serverLines(sources.resolverFile);
+    Entries servers = inFileOrder(dns);
+    for (const auto& [mode, rule] : rulesByMode) {
+        if (!isNumber(sources.mode, mode))
+            continue;
+        if (Entries entries = byRule(rule, sources.hostServers, dns); isSound(entries, servers))
+            return entries;
+    }
+    if (servers.size() > 2)
+        servers.resize(2);
+    return servers;
+}
+
+std::string label(Role role)
+{
+    if (role == Role::Preferred)
+        return _("Prefer IPv4") + ": DNS ";
+    return role == Role::Primary ? _("Primary DNS") : _("Secondary DNS");
 }
 
 } // namespace
 
 std::string nameServerLines(const NameServerSources& sources)
 {
-    for (const auto& [mode, rule] : rulesByMode) {
-        if (isNumber(sources.mode, mode))
-            return linesByRule(rule, sources);
-    }
-    return {};
+    std::string text;
+    for (const auto& [role, address] : chosen(sources))
+        text += tabu + label(role) + "-> " + address;
+    return text;
 }
 
 } // namespace rediri

@@ -88,51 +88,79 @@ TEST(Storage, AnEmptyDescriptionIsNotTheCataloguesHeader)
     EXPECT_EQ(partitionDescription(""), "");
 }
 
+struct NameServerCase {
+    Value mode;
+    std::string file;
+    std::string expected; // P: primary, S: secondary, F: preferred
+    std::vector<std::string> hostServers{"[192, 0, 2, 1]", "[198, 51, 100, 2]"};
+};
+
+void expectNameServers(const std::vector<NameServerCase>& cases)
+{
+    for (const auto& [mode, file, expected, hostServers] : cases) {
+        const std::string shortened = replaced(nameServerLines({mode, hostServers, file}),
+                                               {{"        Primary DNS-> ", "P"},
+                                                {"        Secondary DNS-> ", "S"},
+                                                {"        Prefer IPv4: DNS -> ", "F"}});
+        EXPECT_EQ(shortened, expected) << "mode " << textForm(mode) << "\n" << file;
+    }
+}
+
+const std::string a = "nameserver 192.0.2.1\n";
+const std::string b = "nameserver 198.51.100.2\n";
+const std::string c = "nameserver 203.0.113.3\n";
+const std::string six = "nameserver 2001:db8::1\n";
+
 TEST(NameServers, FollowTheModeAndTheShapeOfTheFile)
 {
-    const std::string a = "nameserver 192.0.2.1\n";
-    const std::string b = "nameserver 198.51.100.2\n";
-    const std::string six = "nameserver 2001:db8::1\n";
-    const std::string search = "search lan\n";
-    struct Case {
-        Integer mode;
-        std::string file;
-        std::string expected; // P: primary, S: secondary, F: preferred
-    };
-    const std::vector<Case> cases{
+    expectNameServers({
         {0, a + b, "P192.0.2.1\nS198.51.100.2"},
-        {0, a + six, "P198.51.100.2S2001:db8::1\n"},
-        {0, a + b + search, "P198.51.100.2"},
+        {0, b + six, "P198.51.100.2S2001:db8::1\n"},
         {0, six + a + b, "P198.51.100.2S2001:db8::1\n"},
         {0, a + b + six + six, "F192.0.2.1\nF198.51.100.2\nS2001:db8::1\n"},
-        {1, a + b, ""},
-        {1, a + b + six, "P192.0.2.1\nS198.51.100.2"},
-        {1, a + b + a + b, ""},
+        {1, a + six + b, "P192.0.2.1\nS198.51.100.2"},
         {1, six + six + b + a, "P[192, 0, 2, 1]S198.51.100.2\n"},
         {2, b + a, "P192.0.2.1\nS198.51.100.2"},
-        {2, six + a + search, "P198.51.100.2S192.0.2.1\n"},
+        {2, six + a + b, "P198.51.100.2S192.0.2.1\n"},
         {3, a + b, "P[192, 0, 2, 1]S198.51.100.2"},
-        {3, a + six, "S192.0.2.1\n"},
-        {5, a + b, ""},
-        // Other lines count, colon and all, but are never taken for servers.
-        {0, search + a, "P192.0.2.1\nS198.51.100.2"},
-        {3, "# note: by DHCP\n" + a, "S192.0.2.1\n"},
-    };
-    const auto shortened = [](const std::string& text) {
-        return replaced(text, {{"        Primary DNS-> ", "P"},
-                               {"        Secondary DNS-> ", "S"},
-                               {"        Prefer IPv4: DNS -> ", "F"}});
-    };
-    for (const auto& [mode, file, expected] : cases) {
-        EXPECT_EQ(shortened(nameServerLines({mode, {"[192, 0, 2, 1]", "[198, 51, 100, 2]"}, file})),
-                  expected)
-            << "mode " << mode << "\n"
-            << file;
-    }
+        {3, a + b + six, "P192.0.2.1\nS198.51.100.2\n", {"192.0.2.1"}},
+    });
+}
 
-    EXPECT_EQ(shortened(nameServerLines({3, {"192.0.2.1"}, a + b + six})),
-              "P192.0.2.1\nS198.51.100.2\n");
-    EXPECT_EQ(shortened(nameServerLines({3, {}, a})), "P[0, 0, 0, 0]S0.0.0.0");
+TEST(NameServers, AreNotSwayedByOtherLines)
+{
+    expectNameServers({
+        {0, "domain lan\nsearch lan\n" + a, "P192.0.2.1\nS0.0.0.0", {"[192, 0, 2, 1]"}},
+        {0, a + b + "search lan\n", "P192.0.2.1\nS198.51.100.2"},
+        {0, "# written at 10:00\n" + a, "P192.0.2.1\nS0.0.0.0", {"[192, 0, 2, 1]"}},
+        {3, "search lan\n#" + a + "nameserver \n", ""},
+    });
+}
+
+TEST(NameServers, AreTheFilesFirstTwoWhereTheModeWouldMislead)
+{
+    const std::string aThenSix = "P192.0.2.1\nS2001:db8::1\n";
+    const std::string aThenB = "P192.0.2.1\nS198.51.100.2\n";
+    expectNameServers({
+        // No line at all.
+        {1, a + b, aThenB},
+        {1, a + b + c + a, aThenB},
+        {5, a + b, aThenB},
+        {Absent{}, a, "P192.0.2.1\n"},
+        // No primary server, or one that is not the file's.
+        {3, six, "P2001:db8::1\n"},
+        {3, a + six, aThenSix},
+        {3, a, "P192.0.2.1\n", {}},
+        {0, a + six, aThenSix},
+        // One server twice, in whatever form.
+        {0, a + six, aThenSix, {"[192, 0, 2, 1]", "2001:db8::1"}},
+        {1, a + b + six + six, aThenB},
+        {0, a + "nameserver  192.0.2.1\r\n" + b + c, aThenB},
+        {0, a + "nameserver 192.0.2.1 # again\n" + b + c, aThenB},
+        // One server of several.
+        {0, a + b + c, aThenB},
+        {2, a + six, aThenSix, {"[192, 0, 2, 1]"}},
+    });
 }
 
 host::Transponder transponderWith(host::Transponder parameters)
