@@ -54,13 +54,15 @@ std::string pingSummary(std::string_view output)
 
 std::string connectivityLines(int packets)
 {
-    // The ping's output.
-    const std::string cpong = ping(packets);
+    // The ping's output, if it could be started.
+    const auto cpong = forgive([=] { return ping(packets); });
 
     const std::string heading = _("Internet Conection TEST") + ":\n ";
-    if (cpong.empty())
+    if (!cpong)
+        return heading + noInformation() + "\n";
+    if (cpong->empty())
         return heading + _("Internet conection not avaiable") + "\n";
-    return heading + pingSummary(cpong) + "\n" + _("Public IP") + ": " + publicAddress() + "\n";
+    return heading + pingSummary(*cpong) + "\n" + _("Public IP") + ": " + publicAddress() + "\n";
 }
 
 } // namespace rediri

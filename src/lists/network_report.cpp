@@ -26,7 +26,8 @@ std::optional<std::string> defaultInterface(const host::Network& network)
 
 std::string ifconfigLines(const std::string& interface, const char* word)
 {
-    return commandText({{"ifconfig", interface}, {"grep", word}}, true);
+    const std::vector<Command> stages{{"ifconfig", interface}, {"grep", word}};
+    return forgive([&] { return commandText(stages, true); }).value_or("");
 }
 
 std::string addressLines(const host::Addresses& addresses)
@@ -41,7 +42,8 @@ NameServerSources readNameServers(const host::Network& network)
     const auto file = forgive([] { return readText("/etc/resolv.conf"); });
     if (file.value_or("").empty())
         return {};
-    return {host::settingValue(host::Setting::NameServerMode), network.nameServers(), *file};
+    const auto mode = forgive([] { return host::settingValue(host::Setting::NameServerMode); });
+    return {mode.value_or(Absent{}), network.nameServers(), *file};
 }
 
 std::string trafficText(const std::string& interface)

@@ -1,5 +1,6 @@
 #include "pages/pages.h"
 
+#include "base/forgive.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "host/translation.h"
@@ -32,13 +33,18 @@ std::optional<std::string> connectionText(const std::string& line)
     return replaced(withFewerBlanks(without(line, "ESTABLISHED")), {{" 0", ""}, {" ", " :: "}});
 }
 
-/// `lascon` holds one connection a line.
-std::string connectionList(std::string_view lascon)
+std::string connectionList()
 {
+    // The connections, one a line.
+    const auto lascon =
+        forgive([] { return cargaosinfo("netstat -anp | grep ESTABLISHED", true); });
+    if (!lascon)
+        return _("Active connections") + ":\n" + noInformation() + "\n";
+
     // The numbered rows, and their count.
     std::string cadcon;
     int contacon = 0;
-    for (const std::string& line : split(lascon, "\n")) {
+    for (const std::string& line : split(*lascon, "\n")) {
         if (const auto connection = connectionText(line))
             cadcon += std::to_string(++contacon) + ") " + *connection + "\n";
     }
@@ -49,11 +55,12 @@ std::string connectionList(std::string_view lascon)
 
 PageContent netPage(Panel& panel)
 {
-    std::string texto = _("Host Name") + "-> " + without(cargaosinfo("hostname"), "\n");
+    const auto name = forgive([] { return cargaosinfo("hostname"); });
+    std::string texto = _("Host Name") + "-> " + without(name.value_or(noInformation()), "\n");
     if (const auto mac = macAddress("eth0"))
         texto += " :: " + _("MAC adress") + "(LAN)-> " + *mac;
     texto += "\n" + infored(panel) + "\n";
-    texto += connectionList(cargaosinfo("netstat -anp | grep ESTABLISHED", true));
+    texto += connectionList();
     return {.texto = texto};
 }
 

@@ -3,6 +3,8 @@
 import os
 import re
 import socket
+import urllib.request
+from unittest import mock
 
 import pytest
 from support import HARDWARE, NET, NO_INFO, page_text, refreshes, text
@@ -52,6 +54,40 @@ def test_refresh_sends_three_packets_once(box):
     assert "1 packets transmitted" in text(panel)
 
 
+def test_the_ping_and_the_request_wait_four_seconds(box):
+    files.program("ping", 'echo "$@"')
+    with mock.patch("urllib.request.urlopen", wraps=urllib.request.urlopen) as request:
+        assert "TEST:\n -c 1 -q -W 4 example.org\nPublic IP: 203.0.113.45\n" in report(box)
+    request.assert_called_once_with("http://checkip.dyndns.org/", timeout=4)
+
+
+def test_name_servers_follow_the_hosts_mode_if_it_has_one(box):
+    box.config.usage.dnsMode.value = 3
+    assert "Primary DNS-> [192, 0, 2, 1]" in report(box)
+    del box.config.usage.dnsMode
+    assert f"Primary DNS-> 192.0.2.1\n{INDENT}Secondary DNS-> 198.51.100.2\n" in report(box)
+
+
+@pytest.mark.parametrize(
+    "program, gap",
+    [
+        ("hostname", f"Host Name-> {NO_INFO} :: MAC adress(LAN)"),
+        ("ifconfig", "198.51.100.2\n\nStats:\n \nInternet Conection TEST:\n PING"),
+        ("ping", f"TEST:\n {NO_INFO}\nWLAN"),
+        ("netstat", f"Inactive\n\nActive connections:\n{NO_INFO}\n"),
+        ("grep", f"Inactive\n\nActive connections:\n{NO_INFO}\n"),
+    ],
+    ids="hostname ifconfig ping netstat grep".split(),
+)
+def test_a_missing_program_leaves_the_rest_of_the_page(box, monkeypatch, program, gap):
+    monkeypatch.setenv("PATH", "/bin")
+    files.program("netstat", "")
+    files.remove(f"/bin/{program}")
+    page = page_text(box, NET)
+    assert gap in page
+    assert re.match("Host Name-> .*Gateway-> .*Stats:.*TEST:.*Active connections", page, re.DOTALL)
+
+
 def test_connections_of_every_shape(box):
     files.write(
         "/tmp/connections",
@@ -68,6 +104,8 @@ def test_connections_of_every_shape(box):
         "1) tcp :: 198.51.100.7 :: enigma2\n2) tcp6 :: 2001:db8::7:443 :: -\n"
         "3) tcp :: 36 :: 192.0.2.5:22 :: 198.51.100.7:443 :: \n"
     )
+    files.write("/tmp/connections", "")
+    assert page_text(box, NET).endswith("\nActive connections (0):\n")
 
 
 def test_several_adapters_and_one_with_an_awkward_name(box):
