@@ -6,6 +6,20 @@
 #include "lists/crash_logs.h"
 
 namespace rediri {
+namespace {
+
+/// Deletes those that can be deleted, and answers whether that was all of them.
+bool deleteCrashLogs()
+{
+    bool allDeleted = true;
+    for (const std::string& path : findCrashLogs()) {
+        if (!forgive([&] { removeFile(path); }))
+            allDeleted = false;
+    }
+    return allDeleted;
+}
+
+} // namespace
 
 void askToDeleteCrashLogs(Panel& panel)
 {
@@ -26,11 +40,7 @@ void cbborralogs(Panel& panel, bool answer)
     if (!answer)
         return;
 
-    bool allDeleted = true;
-    for (const std::string& path : findCrashLogs()) {
-        if (!forgive([&] { removeFile(path); }))
-            allDeleted = false;
-    }
+    const bool allDeleted = forgive(&deleteCrashLogs).value_or(false);
 
     const std::string subject = _("Delete crashlogs") + ":\n" + crashLogPattern + "\n";
     const host::Session session = panel.session();

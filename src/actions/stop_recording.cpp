@@ -1,5 +1,6 @@
 #include "actions/stop_recording.h"
 
+#include "actions/colour_keys.h"
 #include "base/forgive.h"
 #include "base/table.h"
 #include "base/unicode.h"
@@ -49,7 +50,7 @@ void stop(Panel& panel, const RecordTimer& chosen)
 
         timer.remove();
         if (!grabando(panel))
-            panel.img_red->hide();
+            cargaacciones(panel);
         buildList(panel);
     }
 }

@@ -28,6 +28,16 @@ struct FolderCloser {
     void operator()(DIR* folder) const { ::closedir(folder); }
 };
 
+/// Null at the end of the folder, which only errno tells from a failure.
+const dirent* nextEntry(DIR* stream, std::string_view folder)
+{
+    errno = 0;
+    const dirent* const entry = ::readdir(stream);
+    if (!entry && errno != 0)
+        throwSystemError(errno, folder);
+    return entry;
+}
+
 struct FileRemover {
     void operator()(const char* path) const { ::unlink(path); }
 };
@@ -78,17 +88,20 @@ void removeFile(std::string_view path)
 std::vector<FolderEntry> folderEntries(std::string_view folder)
 {
     const std::unique_ptr<DIR, FolderCloser> stream{::opendir(nativeName(folder).c_str())};
+    if (!stream && (errno == ENOENT || errno == ENOTDIR))
+        return {};
     if (!stream)
         throwSystemError(errno, folder);
 
     std::vector<FolderEntry> entries;
-    while (const dirent* entry = ::readdir(stream.get())) {
+    while (const dirent* entry = nextEntry(stream.get(), folder)) {
         const std::string_view name{entry->d_name};
+        if (name == "." || name == "..")
+            continue;
         struct stat status {};
-        if (name != "." && name != ".." &&
-            ::fstatat(::dirfd(stream.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
-            entries.push_back(
-                {nameFromBytes(name), {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}});
+        if (::fstatat(::dirfd(stream.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            status = {};
+        entries.push_back({nameFromBytes(name), {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}});
     }
     return entries;
 }

@@ -30,10 +30,11 @@ void removeFile(std::string_view path);
 
 struct FolderEntry {
     std::string name;
-    /// The last change of status, in seconds and nanoseconds.
+    /// The last change of status, in seconds and nanoseconds; zero if it cannot be read.
     std::pair<Integer, Integer> changed;
 };
 
+/// A folder that does not exist has none.
 std::vector<FolderEntry> folderEntries(std::string_view folder);
 
 /// The space of a file system, in bytes.

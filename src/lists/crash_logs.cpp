@@ -14,12 +14,10 @@ std::vector<std::string> findCrashLogs()
     constexpr auto folder = "/home/root/logs/";
 
     std::multimap<decltype(FolderEntry::changed), std::string, std::greater<>> newestFirst;
-    forgive([&] {
-        for (const auto& [name, changed] : folderEntries(folder)) {
-            if (name.starts_with("enigma2_crash_") && name.ends_with(".log"))
-                newestFirst.emplace(changed, name);
-        }
-    });
+    for (const auto& [name, changed] : folderEntries(folder)) {
+        if (name.starts_with("enigma2_crash_") && name.ends_with(".log"))
+            newestFirst.emplace(changed, name);
+    }
 
     std::vector<std::string> paths;
     paths.reserve(newestFirst.size());
@@ -30,7 +28,7 @@ std::vector<std::string> findCrashLogs()
 
 std::optional<std::string> devcras(Panel& panel, bool siultimo)
 {
-    const std::vector<std::string> paths = findCrashLogs();
+    const auto paths = forgive(&findCrashLogs).value_or(std::vector<std::string>{});
     panel.craslogs.set(paths);
     if (!siultimo || paths.empty())
         return std::nullopt;

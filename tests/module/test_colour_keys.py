@@ -1,6 +1,7 @@
 """The captions of the colour keys, and what the keys do."""
 
 import os
+import resource
 import stat
 from pathlib import Path
 
@@ -276,7 +277,8 @@ class TestStoppingARecording:
         box.press("ok")
         assert [other.name for other in box.nav.timer_list] == ["Disabled", "Zap"]
         assert timer.afterEvent == services.AFTEREVENT.NONE
-        assert "No records in progress" in text(panel) and not panel["img_red"].visible
+        assert "No records in progress" in text(panel)
+        assert captions(panel) == [None, "Add rec", "Movies", "Recording paths"]
 
     def test_the_twelfth_of_twelve(self, box):
         for name in ["é" * 17, "é" * 18, *"abcdefghi"]:
@@ -293,7 +295,7 @@ class TestStoppingARecording:
         box.press("back", "red", "up", "ok")
         assert box.top.text.endswith(":\ni")
         box.press("ok")
-        assert box.nav.timer_list == remaining and panel["img_red"].visible
+        assert box.nav.timer_list == remaining and captions(panel)[:2] == ["Stop", "Edit"]
 
     def test_one_of_two_without_a_file_name(self, box):
         box.nav.timer_list[0].Filename = ""
@@ -353,6 +355,24 @@ class TestDeletingCrashLogs:
             f"Delete crashlogs:\n{PATTERN}\nCould not be deleted!",
         )
         assert os.listdir(LOGS) == ["enigma2_crash_folder.log"]
+
+    def test_a_folder_that_cannot_be_read_at_the_yes_is_reported(self, box):
+        box.open_panel(PROCESSES)
+        box.press("red")
+        limits = resource.getrlimit(resource.RLIMIT_NOFILE)
+        resource.setrlimit(resource.RLIMIT_NOFILE, (0, limits[1]))
+        try:
+            box.press("ok")
+        finally:
+            resource.setrlimit(resource.RLIMIT_NOFILE, limits)
+        assert (box.top.kind, len(os.listdir(LOGS))) == (MessageBox.TYPE_ERROR, 1)
+
+    def test_a_folder_that_has_gone_is_no_failure(self, box):
+        box.open_panel(PROCESSES)
+        box.press("red")
+        files.remove(LOGS)
+        box.press("ok")
+        assert box.top.text.endswith("Have been deleted!")
 
 
 class TestSavingTheList:
