@@ -59,13 +59,15 @@ private:
         if (rest_.empty())
             fail("unbalanced quoting");
         const char next = rest_.front();
+        if (next == '\0')
+            fail("NUL character");
         rest_.remove_prefix(1);
         return next;
     }
 
     [[noreturn]] void fail(const std::string& fault) const
     {
-        throw std::invalid_argument{fault + " in '" + std::string{commandLine_} + "'"};
+        throw std::invalid_argument{fault + " in " + inQuotes(commandLine_)};
     }
 
     std::string_view rest_;

@@ -11,7 +11,7 @@ using Command = std::vector<std::string>;
 
 /// Cuts a command line at every "| ", inside quotes too, and splits each stage by the shell's
 /// quoting rules. Nothing is expanded. Throws std::invalid_argument, naming the line, when in some
-/// stage a quote stays open, a backslash comes last or there is no word.
+/// stage a quote stays open, a backslash comes last, there is a NUL or there is no word.
 std::vector<Command> parsePipeline(std::string_view commandLine);
 
 } // namespace rediri

@@ -1,5 +1,6 @@
 #include "base/descriptor.h"
 
+#include "base/text.h"
 #include "base/unicode.h"
 
 #include <array>
@@ -19,7 +20,7 @@ void throwSystemError(int code, std::string_view subject)
 std::string nativeName(std::string_view text)
 {
     if (text.find('\0') != std::string_view::npos)
-        throw std::invalid_argument{"NUL character after '" + std::string{text} + "'"};
+        throw std::invalid_argument{"NUL character in " + inQuotes(text)};
     return toBytes(text);
 }
 

@@ -162,6 +162,11 @@ std::string upperCased(std::string_view text)
     return result;
 }
 
+std::string inQuotes(std::string_view text)
+{
+    return "'" + replaced(text, std::string_view{"\0", 1}, "\\0") + "'";
+}
+
 std::string escapedForMarkup(std::string_view text)
 {
     return replaced(text, {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}});

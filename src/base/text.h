@@ -55,6 +55,9 @@ std::string withoutFinalLineFeeds(std::string_view text);
 /// Changes ASCII letters only.
 std::string upperCased(std::string_view text);
 
+/// The text in single quotes, for a message. A NUL, which would end that, is spelt out.
+std::string inQuotes(std::string_view text);
+
 /// The text as it may stand between the double quotes of an XML attribute.
 std::string escapedForMarkup(std::string_view text);
 

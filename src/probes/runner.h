@@ -15,7 +15,7 @@ std::string noInformation();
 
 /// The output of a command line whose stages are joined by "| ", without its final line feeds.
 /// Less than two characters count as none: "" if `nulo`, else `noInformation`.
-/// Bad quoting and an empty stage are a std::invalid_argument.
+/// Bad quoting, a NUL and an empty stage are a std::invalid_argument.
 std::string cargaosinfo(std::string_view orden, bool nulo = false);
 
 /// The same for stages that are already split, as they must be when a word comes from outside.

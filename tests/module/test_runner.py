@@ -34,7 +34,7 @@ def test_output_is_trimmed_decoded_and_needs_two_characters(box):
     [
         ("sleep 600 | echo 'a", ValueError, "echo 'a"),
         ("sleep 600 | | cat", ValueError, "sleep 600"),
-        ("sleep 600 | echo a\0b", ValueError, "a"),
+        ("sleep 600 | echo a\0b", ValueError, r"NUL .* echo a\\0b'"),
         ("sleep 600 | busybox yes | missing", FileNotFoundError, "missing"),
         ("sleep 600 | ''", FileNotFoundError, "''"),
         ("sleep 600 | /etc/passwd", PermissionError, "/etc/passwd"),
