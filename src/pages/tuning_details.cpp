@@ -84,6 +84,11 @@ std::optional<std::string> tunerDescription(const Value& letter,
     return std::nullopt;
 }
 
+std::string parameterText(const Value& value)
+{
+    return isAbsent(value) ? _("None") : translatedName(textForm(value));
+}
+
 } // namespace
 
 void appendTuningDetails(Panel& panel, std::string& texto)
@@ -100,7 +105,7 @@ void appendTuningDetails(Panel& panel, std::string& texto)
     const std::string satellite = satelliteLine(panel, info);
     for (const TunerRow& row : rows) {
         if (&row != &rows.front())
-            texto += _(row.label) + "-> " + translatedName(textForm(row.value)) + "\n";
+            texto += _(row.label) + "-> " + parameterText(row.value) + "\n";
         else if (const auto tuner = tunerDescription(row.value, nims))
             texto += *tuner + "\n" + satellite;
     }

@@ -298,6 +298,19 @@ def test_the_display_page_leaves_out_what_cannot_be_read(box):
     assert page_text(box, DISPLAY) == "\n"
 
 
+def test_labels_from_tables_are_translated(box):
+    box.config.osd.language.value = "es_ES"
+    del box.nav.playing.transponder["pilot"]
+    for page, pieces in {
+        DISPLAY: ["Modo de vídeo: HDMI\n"],
+        CAM: ["Estado (CAM):\n", "\nInformación ECM:\n", "\nInformación de la tarjeta:\n"],
+        TUNING: ["\nPiloto-> Ninguno\n"],
+    }.items():
+        shown = page_text(box, page)
+        assert [piece for piece in pieces if piece not in shown] == []
+    assert "\nModulación-> QAM256" in page_text(box, TUNING, servicio=services.cable())
+
+
 def test_the_newest_crash_log_is_shown_once(box):
     header, dashes = "Traceback (most recent call last):", "\n" + "-" * 66 + "\n"
     report = "getResolvedKey config.plugins.crashlogautosubmit.sendAnonCrashlog"
