@@ -51,11 +51,11 @@ std::string receptionLine(const host::Frontend& frontend)
 /// Adds to `texto` piece by piece, so that it is worth showing wherever the host fails.
 void describePlayingService(Panel& panel, std::string& texto)
 {
-    // The channel's name.
     // A service that cannot even give its name has gone.
     panel.info.get().value().name();
 
     const host::ServiceReference reference = panel.servicio.get();
+    // The channel's name.
     const std::string nomcan = withoutNameMarks(host::Service::of(reference).name());
     const Value provider = getServiceInfoValue(panel, host::indexOf(host::ServiceItem::Provider));
     texto = _("Channel") + "-> " + nomcan + " :: " + _("Provider") + "-> " +
