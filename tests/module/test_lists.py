@@ -59,6 +59,11 @@ def test_the_recordings_list(box):
     panel = box.open_panel(RECORD)
     row = ["Panorama HD - Evening News", "90.0 mins(+59 mins)", "07:29", "08:59", "33.0%"]
     assert (rows(panel["listainfo"]), panel["listainfo"].selectable) == ([row], False)
+    (drawn,) = panel["listainfo"].list
+    assert picture_names(drawn) == [
+        f"{name}-fs8.png" for name in ("list5", "infoprogreso0", "infoprogreso4")
+    ]
+    assert [picture.width for picture in widgets.pictures(drawn)[1:]] == [300, 99]
     box.record("Film")
     assert (panel.accionlista(), len(rows(panel["listainfo"]))) == ("", 2)
 

@@ -53,10 +53,23 @@ def test_a_viewer_walks_through_every_page_and_leaves(box_in_each_layout):
     box.press("info")
     assert (box.top.title, box.top.kind) == ("About", MessageBox.TYPE_INFO)
     assert box.top.text.startswith("Advanced Information Panel\n\nBy ")
-    box.press("ok", "up", "back")
+    box.press("ok", "back")
     assert box.top is menu
-    box.wait(60)
     assert box.calls == [("norvexSB", "barrapix", "barrapix", 25, True)]
+
+
+@pytest.mark.parametrize(
+    "keys, seconds, pending",
+    [([], 0, "TimerActualizar"), (["up"], 0, "TimerTemp"), (["up"], 2, "TimerCarga")],
+)
+def test_leaving_stops_whatever_is_pending(box, keys, seconds, pending):
+    # Held here, or it would go with the screen, stopped or not.
+    timer = getattr(box.open_panel(RECORD), pending)
+    box.press(*keys)
+    box.wait(seconds)
+    assert timer.due is not None
+    box.press("back")
+    assert timer.due is None
 
 
 @pytest.mark.parametrize(
@@ -170,8 +183,9 @@ def test_after_paging_forward_a_rebuilt_text_shows_its_end(box):
     assert label.page == 1
     box.press("ok")
     assert label.page == label.last_page() > 1
-    box.press("left", "ok")
-    assert label.page == 0
+    for keys in (["left"], ["up", "down"]):
+        box.press("right", *keys, "ok")
+        assert label.page == 0, keys
 
 
 def test_lists_are_paged_without_showing_a_selection(box):
