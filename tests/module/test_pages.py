@@ -247,6 +247,8 @@ def test_the_emulation_page(box):
 
     files.program("pidof", "echo 7")
     assert page_text(box, CAM).count("[Running]") == 2
+    files.write("/etc/.BinCamd", "softcam softcam\0cut")  # The kernel would end it at the NUL.
+    assert page_text(box, CAM).count("[Running]") == 1
     files.remove("/bin/pidof")
     assert "[Running]" not in page_text(box, CAM)
 
